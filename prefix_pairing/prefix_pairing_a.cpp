@@ -50,10 +50,18 @@ void sort_items_by_length() {
     items.swap(sorted);
 }
 
+std::size_t total_letters() {
+    std::size_t letters = 0;
+    for (const Item& item : items) letters += item.word.size();
+    return letters;
+}
+
 bool try_pairing() {
     std::unordered_map<long long, std::unordered_set<int>> prefix_owners;
     std::unordered_map<long long, int> full_hash_owner;
     std::vector<std::pair<int, int>> pairs;
+    prefix_owners.reserve(total_letters());
+    full_hash_owner.reserve(items.size());
 
     // Takes the word at position p out of the sets of all its prefixes.
     auto unregister = [&](int p) {

@@ -63,9 +63,16 @@ void sort_items_by_length_desc() {
     items.swap(sorted);
 }
 
+std::size_t total_letters() {
+    std::size_t letters = 0;
+    for (const Item& item : items) letters += item.word.size();
+    return letters;
+}
+
 bool try_pairing() {
     std::unordered_map<long long, std::unordered_set<int>> prefix_owners;
     std::vector<std::pair<int, int>> pairs;
+    prefix_owners.reserve(total_letters());
 
     const int word_count = static_cast<int>(items.size());
     for (int i = 0; i < word_count; ++i) {
