@@ -40,7 +40,7 @@ input prefix_pairing_100000.txt pairing_words 100000 4 1
 input prefix_pairing_500002.txt pairing_words 500002 5 2
 input prefix_pairing_150002.txt pairing_words 150002 4 3
 input prefix_pairing_250249.txt pairing_words 250249 4 4
-row "prefix_pairing_a n=100000 (2n words, 1.1e6 letters)" prefix_pairing_100000.txt $BIN/prefix_pairing_a
+row "prefix_pairing_a n=100000 (2n = 200000 words, 1.2e6 letters)" prefix_pairing_100000.txt $BIN/prefix_pairing_a
 row "prefix_pairing_b n=100000" prefix_pairing_100000.txt $BIN/prefix_pairing_b
 row "floor: scanf words, cout lines, n=100000" prefix_pairing_100000.txt $FLOORS/prefix_pairing_floor_scanf_words
 row "prefix_pairing_c n=500002 (2n = 1000004 words)" prefix_pairing_500002.txt $BIN/prefix_pairing_c
