@@ -36,7 +36,7 @@ void dfs_depth(int v, int parent, int d) {
         if (u != parent && !reached[u]) dfs_depth(u, v, d + 1);
 }
 
-void trace_queue(const std::deque<int>& search_queue) {
+void write_listing_line(const std::deque<int>& search_queue) {
     for (int entry : search_queue) std::cerr << entry << " ";
     std::cerr << std::endl;
 }
@@ -49,7 +49,7 @@ void search(int s, int k) {
     dist[s] = 0;
     std::deque<int> search_queue{s};
     while (true) {
-        trace_queue(search_queue);
+        write_listing_line(search_queue);
         int pos = search_queue.front();
         search_queue.pop_front();
         std::cerr << "~ " << pos << std::endl;

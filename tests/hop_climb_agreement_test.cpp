@@ -48,6 +48,30 @@ TEST(HopClimbAgreement, ClimbsAgreeOnLargeTests) {
         expect_same_answers(args, {"hop_climb_c", "hop_climb_d", "hop_climb_e"});
 }
 
+// The same checks on trees of other shapes than vorlith's, bushy to path-like,
+// with hop edges that climb any number of levels.
+TEST(HopClimbAgreement, AgreeOnRandomTreesOfEveryShape) {
+    std::mt19937 rng(20261215);
+    int deeper = 0;
+    for (const int reach : {1, 3, 1000}) {
+        for (const int hops : {5, 200}) {
+            const std::string test = hop_climb_tools::random_ancestor_test(rng, 150, reach, hops, 100, 12);
+            const hop_climb_tools::parsed_test p = parse_test(test);
+            const std::string b = answers_of("hop_climb_b", test);
+            for (const char* program : {"hop_climb_c", "hop_climb_d", "hop_climb_e"})
+                EXPECT_EQ(answers_of(program, test), b) << program << ", reach " << reach << ", hops " << hops;
+            const std::vector<long long> a = numbers_of(answers_of("hop_climb_a", test)), b_answers = numbers_of(b);
+            ASSERT_EQ(a.size(), b_answers.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                EXPECT_TRUE(hop_climb_tools::is_ancestor_or_self(p, static_cast<int>(b_answers[i]), static_cast<int>(a[i])))
+                    << "reach " << reach << ", hops " << hops << ", query " << i;
+                if (a[i] != b_answers[i]) ++deeper;
+            }
+        }
+    }
+    EXPECT_GT(deeper, 0);
+}
+
 // Budgets of 2^20 and more: c and e still agree with each other; d agrees with
 // them wherever the budget is below 2^20.
 TEST(HopClimbAgreement, LargeBudgetsSplitTheClimbs) {

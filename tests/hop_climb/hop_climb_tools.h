@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,6 +98,37 @@ inline std::string path_test(int n, const std::vector<std::pair<int, int>>& quer
     for (int i = 2; i <= n; ++i) text += std::to_string(i) + " " + std::to_string(i - 1) + "\n";
     text += std::to_string(queries.size()) + "\n";
     for (const auto& [start, budget] : queries) text += std::to_string(start) + " " + std::to_string(budget) + "\n";
+    return text;
+}
+
+// A random test whose hop targets are ancestors, of other shapes than
+// vorlith's: every vertex hangs on any of the `reach` vertices joined before
+// it (reach n gives bushy trees, reach 1 a path), vertex numbers are shuffled,
+// and hop edges climb any number of levels.
+inline std::string random_ancestor_test(std::mt19937& rng, int n, int reach, int hops, int queries, int max_budget) {
+    auto draw = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
+    std::vector<int> label(n);
+    std::iota(label.begin(), label.end(), 1);
+    std::shuffle(label.begin() + 1, label.end(), rng);
+    std::vector<int> parent(n, 0), depth(n, 0);  // by place of joining
+    std::string text = std::to_string(n) + "\n";
+    for (int i = 1; i < n; ++i) {
+        parent[i] = draw(std::max(0, i - reach), i - 1);
+        depth[i] = depth[parent[i]] + 1;
+        const bool flip = draw(0, 1) == 1;
+        const int u = label[i], v = label[parent[i]];
+        text += std::to_string(flip ? v : u) + " " + std::to_string(flip ? u : v) + "\n";
+    }
+    text += std::to_string(n > 1 ? hops : 0) + "\n";
+    for (int h = 0; n > 1 && h < hops; ++h) {
+        const int source = draw(1, n - 1);
+        int target = source;
+        for (int climb = draw(1, depth[source]); climb > 0; --climb) target = parent[target];
+        text += std::to_string(label[source]) + " " + std::to_string(label[target]) + "\n";
+    }
+    text += std::to_string(queries) + "\n";
+    for (int q = 0; q < queries; ++q)
+        text += std::to_string(label[draw(0, n - 1)]) + " " + std::to_string(draw(0, max_budget)) + "\n";
     return text;
 }
 
