@@ -19,7 +19,7 @@ int depth[MAX_VERTICES];
 int dist[MAX_VERTICES];
 bool visited[MAX_VERTICES];
 // Set when the depth walk enters a vertex. A tree never leads back to one, so
-// the check only keeps input that is not a tree from making the walk loop.
+// the check only keeps input that is not a tree from making the walk loop or repeat.
 bool reached[MAX_VERTICES];
 
 // Input outside the format: reading ends at end of input or at the first token

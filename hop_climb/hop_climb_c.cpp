@@ -16,7 +16,7 @@ int depth[MAX_VERTICES];
 int lift[LIFT_LEVELS][MAX_VERTICES];  // lift[level][v]: the vertex 2^level climbs above v
 // Set when the current walk enters a vertex, cleared before each walk. A tree
 // never leads back to one, so the check only keeps input that is not a tree
-// from making a walk loop.
+// from making a walk loop or repeat.
 bool walked[MAX_VERTICES];
 
 // Input outside the format: reading ends at end of input or at the first token

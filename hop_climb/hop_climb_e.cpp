@@ -14,7 +14,7 @@ std::vector<int> hop_targets[MAX_VERTICES];
 int depth[MAX_VERTICES];
 int lift[MAX_VERTICES][LIFT_LEVELS];  // lift[v][level]: the vertex 2^level climbs above v
 // Set when the walk enters a vertex. A tree never leads back to one, so the
-// check only keeps input that is not a tree from making the walk loop.
+// check only keeps input that is not a tree from making the walk loop or repeat.
 bool reached[MAX_VERTICES];
 
 // Input outside the format: reading ends at end of input or at the first token
