@@ -4,6 +4,7 @@
 // with a reset always taken together with the level-0 step that follows it.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 const int MAX_TARGET = 1000000;

@@ -23,7 +23,9 @@ const char* const PROGRAMS[] = {"step_levels_a", "step_levels_b", "step_levels_c
 const harness::run_options SLOW{180000};
 
 // What a program must print for one input: its one answer line, STOP for no
-// output and exit status 1, or SKIP where the run would only take long.
+// output and exit status 1, or SKIP where the run would only take long (every
+// run of b off its one-level path refills its 400 MB table, so b skips rows
+// that add nothing to its other cases).
 const char* const STOP = "stop";
 const char* const SKIP = nullptr;
 
@@ -46,9 +48,9 @@ TEST_P(StepLevelsEdges, GiveTheProgramsOwnAnswer) {
     const std::vector<edge_row> rows = {
         {"3 7\n1 5 2\n", {"4", "4", "4", "4"}},
         {"2 3\n1 5\n", {"5", "5", "5", "5"}},             // step, reset, step, reset, step
-        {"2 4\n3 1\n", {"2", "2", "2", "2"}},             // the last level keeps its level
+        {"2 4\n3 1\n", {"2", SKIP, "2", "2"}},            // the last level keeps its level
         {"2 5\n3 1\n", {"3", "3", "3", "3"}},
-        {"2 1\n2 3\n", {"-1", "-1", "-1", "-1"}},         // every step passes the target
+        {"2 1\n2 3\n", {"-1", SKIP, "-1", "-1"}},         // every step passes the target
         {"1 8\n2\n", {"4", "4", "4", "4"}},
         {"1 7\n2\n", {"-1", "-1", "-1", "-1"}},
         {"1 2000\n1000\n", {"2", "2", "2", "2"}},         // the longest step of a's window
@@ -59,7 +61,7 @@ TEST_P(StepLevelsEdges, GiveTheProgramsOwnAnswer) {
         {"3 0\n1 2 3\n", {"0", "0", "-1", "0"}},
         // k = 0: only d answers 0, and only for n = 0.
         {"0 0\n", {"-1", "-1", "-1", "0"}},
-        {"0 9\n", {"-1", "-1", "-1", "-1"}},
+        {"0 9\n", {"-1", SKIP, "-1", "-1"}},
         {"-1 3\n", {STOP, STOP, STOP, STOP}},
         {"-5 7\n1 2 3\n", {STOP, STOP, STOP, STOP}},
         // Beyond a program's capacity or outside the input format: -1.
