@@ -14,10 +14,10 @@
 // unreachable state may carry it plus the steps taken below it.
 const int UNREACHABLE = 1073741823;
 
-// The recursion holds one frame per move of the walk it follows, twice as
-// many as the longest walk to a target of 1000000 at most; a longer walk
-// would exhaust the stack, so the program stops with status 1 instead,
-// having written nothing.
+// The recursion holds one frame per move of the walk it follows. This is
+// twice the deepest walk to a target of 1000000 and fits the main stack; a
+// deeper walk would exhaust the stack, so the program stops with status 1
+// instead, having written nothing.
 const int MAX_DEPTH = 2000000;
 
 int level_count = 0, target = 0;
