@@ -32,6 +32,14 @@ def choose_long_length(rng):
     return rng.choice(LONG_LENGTHS) if rng.random() < 0.7 else rng.randrange(1, 300001)
 
 
+def number(text):
+    """The value of a decimal token; tokens of more than 40 digits count as
+    10^40 with their sign, which is out of every range all the same."""
+    if len(text.lstrip(b"+-")) > 40:
+        return -10 ** 40 if text.startswith(b"-") else 10 ** 40
+    return int(text)
+
+
 def numbers(data):
     return list(NUMBER.finditer(data))
 
@@ -48,8 +56,8 @@ def pick_number(rng, found):
 
 
 def number_value(rng, found, match):
-    value = int(match.group())
-    first = int(found[0].group())
+    value = number(match.group())
+    first = number(found[0].group())
     choice = rng.random()
     if choice < 0.55:
         return rng.choice(BOUNDARY_NUMBERS)
