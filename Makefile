@@ -9,9 +9,11 @@ all:
 	cmake --build build -j $(JOBS)
 
 demo: all
-	build/bin/vorlith 12 12 6 3 | tee build/demo-test.txt
-	@echo "--- answers of hop_climb_c:"
-	@if [ -x build/bin/hop_climb_c ]; then build/bin/hop_climb_c < build/demo-test.txt; fi
+	@echo "--- vorlith 20 5 6 1: a 20-vertex test with 5 hop edges and 6 queries"
+	build/bin/vorlith 20 5 6 1 | tee build/demo-test.txt
+	@echo "--- answers of hop_climb_c and hop_climb_b (they agree on generated tests):"
+	build/bin/hop_climb_c < build/demo-test.txt | paste -sd ' '
+	build/bin/hop_climb_b < build/demo-test.txt | paste -sd ' '
 
 test: all
 	cd build && ctest --output-on-failure -j $(JOBS)

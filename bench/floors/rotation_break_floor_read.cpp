@@ -1,16 +1,11 @@
 // Reads a count and then as many integers as it says, with scanf ("scanf") or
 // through detached, untied streams ("stream"), and prints their sum: the least
-// any rotation-break checker that reads everything must do. Like the programs,
-// it reads on a second thread (which makes standard I/O take its locks).
-#include <pthread.h>
-
+// any rotation-break checker that reads everything must do.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-
-bool stream = false;
-
-void* read_all(void*) {
+int main(int argc, char* argv[]) {
+    const bool stream = argc > 1 && std::strcmp(argv[1], "stream") == 0;
     int n = 0;
     long long sum = 0;
     if (stream) {
@@ -20,17 +15,9 @@ void* read_all(void*) {
         for (int i = 0, x = 0; i < n && std::cin >> x; ++i) sum += x;
         std::cout << sum << "\n";
     } else {
-        if (scanf("%d", &n) != 1) return nullptr;
+        if (scanf("%d", &n) != 1) return 1;
         for (int i = 0, x = 0; i < n && scanf("%d", &x) == 1; ++i) sum += x;
         printf("%lld\n", sum);
     }
-    return nullptr;
-}
-
-int main(int argc, char* argv[]) {
-    stream = argc > 1 && std::strcmp(argv[1], "stream") == 0;
-    pthread_t thread;
-    if (pthread_create(&thread, nullptr, read_all, nullptr) != 0) return 1;
-    pthread_join(thread, nullptr);
     return 0;
 }

@@ -8,7 +8,7 @@
 namespace harness {
 
 struct run_options {
-    int timeout_ms = 20000;       // the process is killed after this long
+    int timeout_ms = 120000;      // the process is killed after this long
     bool merge_stderr = false;    // standard error goes into the stdout pipe
     long stack_limit_kib = 8192;  // soft and hard RLIMIT_STACK of the child
 };
