@@ -50,7 +50,7 @@ def replace_span(data, span, new):
 
 def pick_number(rng, found):
     # Counts come first in every format: favour the first few numbers.
-    if rng.random() < 0.4:
+    if rng.random() < 0.25:
         return found[rng.randrange(min(3, len(found)))]
     return rng.choice(found)
 
@@ -72,6 +72,22 @@ def mutate_number(rng, data):
         return insert_bytes(rng, data)
     match = pick_number(rng, found)
     return replace_span(data, match.span(), str(number_value(rng, found, match)).encode())
+
+
+def mutate_line(rng, data):
+    """Every number of one line out of range, or each one by chance: an edge
+    or a query whose two vertices are both wrong."""
+    found = numbers(data)
+    if not found:
+        return insert_bytes(rng, data)
+    line_start = data.rfind(b"\n", 0, rng.choice(found).start()) + 1
+    line_end = data.find(b"\n", line_start)
+    line_end = len(data) if line_end < 0 else line_end
+    every = rng.random() < 0.5
+    for match in reversed([m for m in found if line_start <= m.start() < line_end]):
+        if every or rng.random() < 0.5:
+            data = replace_span(data, match.span(), str(number_value(rng, found, match)).encode())
+    return data
 
 
 def long_number(rng, data):
@@ -176,7 +192,7 @@ def whole_input(rng, data):
 
 
 MUTATIONS = [
-    (mutate_number, 8), (truncate, 3), (flip_byte, 3), (insert_bytes, 2), (delete_bytes, 2),
+    (mutate_number, 6), (mutate_line, 4), (truncate, 3), (flip_byte, 3), (insert_bytes, 2), (delete_bytes, 2),
     (odd_characters, 3), (long_token, 2), (long_number, 1), (line_ends, 2), (repeat_chunk, 1),
     (swap_lines, 1), (whole_input, 1),
 ]
