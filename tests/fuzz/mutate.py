@@ -75,18 +75,20 @@ def mutate_number(rng, data):
 
 
 def mutate_line(rng, data):
-    """Every number of one line out of range, or each one by chance: an edge
-    or a query whose two vertices are both wrong."""
+    """The numbers of one line out of range, all or each by chance (at most
+    eight of them): an edge or a query whose two vertices are both wrong."""
     found = numbers(data)
     if not found:
         return insert_bytes(rng, data)
     line_start = data.rfind(b"\n", 0, rng.choice(found).start()) + 1
     line_end = data.find(b"\n", line_start)
     line_end = len(data) if line_end < 0 else line_end
-    every = rng.random() < 0.5
-    for match in reversed([m for m in found if line_start <= m.start() < line_end]):
-        if every or rng.random() < 0.5:
-            data = replace_span(data, match.span(), str(number_value(rng, found, match)).encode())
+    on_line = [m for m in found if line_start <= m.start() < line_end]
+    if rng.random() < 0.5:
+        on_line = [m for m in on_line if rng.random() < 0.5]
+    chosen = sorted(rng.sample(on_line, min(8, len(on_line))), key=lambda m: m.start())
+    for match in reversed(chosen):
+        data = replace_span(data, match.span(), str(number_value(rng, found, match)).encode())
     return data
 
 
