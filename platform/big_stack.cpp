@@ -90,9 +90,10 @@ int run_on_big_stack() {
 }  // namespace
 
 #ifdef BIG_STACK_SANITIZED
-// Trie nodes and similar are deliberately never freed before exit, and an
-// allocation that cannot be served must raise std::bad_alloc as it does in
-// the release build, not stop the process with a report.
+// Trie nodes and similar are deliberately never freed before exit, so leaks
+// are not reported. A malloc beyond the sanitizer's limits returns null as in
+// the release build; operator new still stops with a report and status 1, so
+// out-of-memory paths are checked on the release build (tests/fuzz/run).
 extern "C" const char* __asan_default_options() { return "detect_leaks=0:allocator_may_return_null=1"; }
 #endif
 
