@@ -2,7 +2,7 @@
 # of the README; the rest are for development.
 JOBS ?= $(shell nproc)
 
-.PHONY: all demo test test-asan bench clean
+.PHONY: all asan demo test test-release test-asan fuzz bench clean
 
 all:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
@@ -15,13 +15,22 @@ demo: all
 	build/bin/hop_climb_c < build/demo-test.txt | paste -sd ' '
 	build/bin/hop_climb_b < build/demo-test.txt | paste -sd ' '
 
-test: all
+# Every test: the suite in the release build, the same suite under the
+# sanitizers, and a short fuzz pass with a fixed seed.
+test: test-release test-asan fuzz
+
+test-release: all
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-test-asan:
+asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
+
+test-asan: asan
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+fuzz: all asan
+	tests/fuzz/run --build build-asan --release build --seed 1 --seconds 5
 
 bench: all
 	bench/run
