@@ -70,8 +70,8 @@ ucontext_t caller_context, main_context;
 void run_main() { the_call.status = __real_main(the_call.argc, the_call.argv); }
 
 int run_on_big_stack() {
-    // One guard page below the stack turns an overflow into a fault, not
-    // into writes over other memory.
+    // A 64 KiB guard region below the stack turns an overflow into a fault,
+    // not into writes over other memory.
     const std::size_t guard = 1 << 16;
     void* region = mmap(nullptr, STACK_BYTES + guard, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
