@@ -45,7 +45,7 @@ std::string worked_example(const std::vector<std::string>& queries) {
 const std::vector<std::string> WORKED_EXAMPLE_TRACE = {
     "3 ", "~ 3", "3 0", "here 2 0", "here 2 1", "add", "here 0 1", "add", "2 0 ", "~ 2", "2 1"};
 
-TEST(HopClimb, AnswersAgreeWhereThePartsSayTheyDo) {
+TEST(HopClimb, AllFiveAnswerAlike) {
     expect_answers({
         {"one vertex", lines({"1", "0", "3", "1 0", "1 0", "1 0"}), same_for_all(lines({"1", "1", "1"}))},
         {"no query", lines({"3", "1 2", "2 3", "1", "3 1", "0"}), same_for_all("")},
@@ -63,15 +63,15 @@ TEST(HopClimb, AnswersAgreeWhereThePartsSayTheyDo) {
         {"tie with the start", lines({"4", "1 2", "1 3", "3 4", "1", "3 2", "1", "3 1"}), same_for_all(lines({"3"}))},
         {"stale entries", lines({"6", "1 2", "2 3", "3 4", "4 5", "5 6", "4", "6 4", "6 1", "4 2", "5 3", "1", "6 2"}),
          same_for_all(lines({"1"}))},
+    });
+}
+
+TEST(HopClimb, ProgramsDifferByDesign) {
+    expect_answers({
         // A hop edge to a descendant changes nothing, except in hop_climb_e.
         {"hop to a descendant", lines({"3", "1 2", "2 3", "1", "2 3", "1", "2 1"}),
          {{"hop_climb_a", "2\n"}, {"hop_climb_b", "2\n"}, {"hop_climb_c", "2\n"}, {"hop_climb_d", "2\n"},
           {"hop_climb_e", "3\n"}}},
-    });
-}
-
-TEST(HopClimb, ProgramsPartWhereThePartsSayTheyDo) {
-    expect_answers({
         // hop_climb_a stops at vertex 3, the first of hop count 1 to be finalised.
         {"worked example", worked_example({"4 1"}),
          {{"hop_climb_a", "3\n"}, {"hop_climb_b", "1\n"}, {"hop_climb_c", "1\n"}, {"hop_climb_d", "1\n"},
