@@ -18,6 +18,11 @@ def lines(*items):
     return "".join(str(item) + "\n" for item in items).encode()
 
 
+def numbers_text(header, values):
+    """A line of header numbers, then all the values on one line."""
+    return lines(" ".join(map(str, header)), " ".join(map(str, values)))
+
+
 def words_text(count, words, rng, one_per_line):
     if one_per_line:
         return lines(count, *words)
@@ -201,13 +206,13 @@ def step_list_small(rng):
     for _ in range(4):
         k = rng.randrange(1, 6)
         steps = [rng.randrange(1, 10) for _ in range(k)]
-        seeds.append(("%d %d\n%s\n" % (k, rng.randrange(0, 60), " ".join(map(str, steps)))).encode())
+        seeds.append(numbers_text([k, rng.randrange(0, 60)], steps))
     return seeds
 
 
 def step_list_large(program):
     def levels(k, target, step):
-        return ("%d %d\n%s\n" % (k, target, " ".join([str(step)] * k))).encode()
+        return numbers_text([k, target], [step] * k)
     seeds = [levels(100, 500, 1), levels(101, 500, 1), levels(102, 500, 1), levels(150, 200, 1),
              levels(3, 3000, 1000), levels(3, 3003, 1001)]
     if program == "step_levels_b":
@@ -219,7 +224,7 @@ def step_list_large(program):
 
 def value_list(values, n=None):
     n = len(values) if n is None else n
-    return ("%d\n%s\n" % (n, " ".join(map(str, values)))).encode()
+    return numbers_text([n], values)
 
 
 def value_list_small(rng):
@@ -259,7 +264,7 @@ def capped_values_small(rng):
     for _ in range(3):
         n = rng.randrange(1, 7)
         values = [rng.randrange(0, 40) for _ in range(n)]
-        seeds.append(("%d %d\n%s\n" % (n, rng.randrange(1, 6), " ".join(map(str, values)))).encode())
+        seeds.append(numbers_text([n, rng.randrange(1, 6)], values))
     return seeds
 
 
